@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/picture.h"
+#include "render/rect.h"
+
+namespace thimble::render {
+
+// A drawing in pixels, untinted. Each row also lists its painted stretches, so that the compositor
+// skips what is clear and copies what is opaque.
+class Raster {
+public:
+    struct Span {
+        int left;
+        int right;
+        bool opaque;
+    };
+
+    explicit Raster(platform::Picture picture);
+
+    [[nodiscard]] const platform::Picture& picture() const { return picture_; }
+    [[nodiscard]] std::span<const Span> spans(int row) const {
+        return {spans_.begin() + row_starts_[row], spans_.begin() + row_starts_[row + 1]};
+    }
+    [[nodiscard]] std::size_t bytes() const;
+
+private:
+    platform::Picture picture_;
+    std::vector<Span> spans_;
+    std::vector<int> row_starts_;
+};
+
+// A raster at its place in a view.
+struct Sprite {
+    std::shared_ptr<const Raster> raster;
+    Rect area;
+
+    [[nodiscard]] unsigned alpha_at(int x, int y) const {
+        return area.contains(x, y) ? raster->picture().at(x - area.left, y - area.top) >> 24 : 0;
+    }
+};
+
+}  // namespace thimble::render
