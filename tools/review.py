@@ -13,7 +13,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+from drivers import BUILD, ROOT, Rehearsal
+
 PICKERS = ["nimbet", "quorvel", "lumbry", "kestrin", "dovrin", "harvo", "ulvo", "bexel"]
 TABS = "hair_1 hair_2 eye_1 eye_2 lips skins dress_1 dress_2 dress_3 shoes socks accs backs".split()
 JACKETS = {"dovrin": [3], "harvo": [1], "bexel": [1, 3], "ulvo": [5]}
@@ -32,17 +33,8 @@ class Studio:
     """One running game, and the shots taken for the sheet in hand."""
 
     def __init__(self, name, game, scratch):
-        self.name, self.game, self.scratch = name, game, scratch
+        self.name, self.ask, self.scratch = name, game.ask, scratch
         self.shots = []
-
-    def ask(self, command):
-        print(command, file=self.game.stdin, flush=True)
-        for line in self.game.stdout:
-            if line == "ok\n":
-                return
-            if line.startswith("error:"):
-                sys.exit(f"{command}: {line}")
-        sys.exit(1)  # The game has stopped, and has said why.
 
     def tool(self, name):
         self.ask(f"tap Main_buttons/{name}")
@@ -205,14 +197,12 @@ SHEETS = {
 def main(name="", *wanted):
     if name not in PICKERS or not set(wanted) <= set(SHEETS):
         sys.exit(f"{__doc__}\nCharacters: {' '.join(PICKERS)}\nSheets: {' '.join(SHEETS)}")
-    rehearse = ROOT / "build" / "rehearse"
-    if not rehearse.exists() or not shutil.which("convert"):
+    if not (BUILD / "rehearse").exists() or not shutil.which("convert"):
         sys.exit(__doc__)
 
     folder = ROOT / "review" / name
     folder.mkdir(parents=True, exist_ok=True)
-    pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "text": True}
-    with subprocess.Popen(rehearse, **pipes) as game, tempfile.TemporaryDirectory() as scratch:
+    with Rehearsal() as game, tempfile.TemporaryDirectory() as scratch:
         studio = Studio(name, game, Path(scratch))
         for sheet in wanted or SHEETS:
             studio.begin()

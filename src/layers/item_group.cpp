@@ -16,7 +16,7 @@ bool ItemGroup::any_shown() const {
 }
 
 void ItemGroup::show_only(int number) {
-    for (int each = first_; stage::Node* clip : clips_) clip->visible = each++ == number;
+    for (int each = first_; stage::Node * clip : clips_) clip->visible = each++ == number;
 }
 
 }  // namespace thimble

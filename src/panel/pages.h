@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "layers/backgrounds.h"
 #include "figure/figure.h"
+#include "layers/backgrounds.h"
 #include "panel/button_run.h"
 
 namespace thimble {

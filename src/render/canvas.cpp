@@ -5,6 +5,7 @@
 namespace thimble::render {
 
 Rect Canvas::update(const stage::DrawList& list) {
+    renderer_.prepare(list);
     std::vector<Painted> next;
     next.reserve(list.size());
     for (const stage::Mark& mark : list) next.push_back({mark, renderer_.bounds(mark)});

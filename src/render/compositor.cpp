@@ -7,9 +7,6 @@ namespace {
 
 using Pixel = platform::Picture::Pixel;
 
-constexpr Pixel alpha_bits = 0xff000000;
-constexpr unsigned pressed_brightness = 216;  // Out of 255.
-
 // All four channels times `factor` / 255, rounded; two channels to a multiplication.
 constexpr Pixel scaled(Pixel pixel, unsigned factor) {
     constexpr Pixel lanes = 0x00ff00ff;
@@ -36,8 +33,31 @@ constexpr Pixel tinted(Pixel pixel, Pixel offsets) {
     return saturating_sum(pixel + headroom, scaled(offsets, alpha)) - headroom;
 }
 
+constexpr Pixel dimmed(Pixel pixel) {
+    constexpr Pixel alpha_bits = 0xff000000;
+    constexpr unsigned brightness = 216;
+    return (pixel & alpha_bits) | (scaled(pixel, brightness) & ~alpha_bits);
+}
+
 constexpr Pixel over(Pixel top, Pixel bottom) {
     return saturating_sum(top, scaled(bottom, 255 - (top >> 24)));
+}
+
+// Blends `count` pixels of one span; (x, y) is where `to` lies in the picture.
+void blend_span(Pixel* to, const Pixel* from, int count, bool opaque, const Finish& finish, int x,
+                int y) {
+    const Pixel offsets = finish.tint.red << 16 | finish.tint.green << 8 | finish.tint.blue;
+    // Nearly every pixel takes this road, which the compiler turns into vector code.
+    if (opaque && !finish.pressed && !finish.mask) {
+        for (int i = 0; i < count; ++i) to[i] = saturating_sum(from[i], offsets);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        Pixel pixel = tinted(from[i], offsets);
+        if (finish.pressed) pixel = dimmed(pixel);
+        if (finish.mask) pixel = scaled(pixel, finish.mask->alpha_at(x + i, y));
+        to[i] = over(pixel, to[i]);
+    }
 }
 
 }  // namespace
@@ -47,29 +67,14 @@ void blend(platform::Picture& picture, Rect area, const Sprite& sprite, const Fi
     if (finish.mask) area = area & finish.mask->area;
     if (area.empty()) return;
 
-    const Pixel offsets = finish.tint.red << 16 | finish.tint.green << 8 | finish.tint.blue;
-    const bool plain = !finish.pressed && !finish.mask;
     for (int y = area.top; y < area.bottom; ++y) {
         const int row = y - sprite.area.top;
         for (const Raster::Span& span : sprite.raster->spans(row)) {
             const int left = std::max(span.left + sprite.area.left, area.left);
-            const int count = std::min(span.right + sprite.area.left, area.right) - left;
-            if (count <= 0) continue;
-            const Pixel* from = &sprite.raster->picture().at(left - sprite.area.left, row);
-            Pixel* to = &picture.at(left, y);
-
-            if (plain && span.opaque) {
-                for (int i = 0; i < count; ++i) to[i] = saturating_sum(from[i], offsets);
-                continue;
-            }
-            for (int i = 0; i < count; ++i) {
-                Pixel pixel = tinted(from[i], offsets);
-                if (finish.pressed) {
-                    pixel = (pixel & alpha_bits) | (scaled(pixel, pressed_brightness) & ~alpha_bits);
-                }
-                if (finish.mask) pixel = scaled(pixel, finish.mask->alpha_at(left + i, y));
-                to[i] = over(pixel, to[i]);
-            }
+            const int right = std::min(span.right + sprite.area.left, area.right);
+            if (left >= right) continue;
+            const Pixel& from = sprite.raster->picture().at(left - sprite.area.left, row);
+            blend_span(&picture.at(left, y), &from, right - left, span.opaque, finish, left, y);
         }
     }
 }

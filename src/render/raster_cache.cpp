@@ -1,7 +1,9 @@
 #include "render/raster_cache.h"
 
 #include <cmath>
+#include <set>
 
+#include "render/parallel.h"
 #include "render/rasteriser.h"
 
 namespace thimble::render {
@@ -19,28 +21,48 @@ std::size_t RasterCache::budget() const {
     return budget_in_frames * view_.width * view_.height * sizeof(platform::Picture::Pixel);
 }
 
-Sprite RasterCache::sprite(const stage::Shape& shape) {
-    const stage::Transform exact = view_.to_pixels * shape.transform;
-    const int x = static_cast<int>(std::floor(exact.x + 0.5));
-    const int y = static_cast<int>(std::floor(exact.y + 0.5));
-    const Key anywhere{shape.drawing, exact.scale};
-    const Key only_here{shape.drawing, exact.scale, true, x, y};
-
-    const Entry* entry = find(anywhere);
-    if (entry == nullptr) entry = find(only_here);
-    if (entry == nullptr) {
-        const stage::Transform snapped{static_cast<double>(x), static_cast<double>(y), exact.scale};
-        auto [raster, area] =
-            rasterise(library_->drawing(shape.drawing), snapped, view_.width, view_.height);
-        const bool whole = area.left > 0 && area.top > 0 && area.right < view_.width &&
-                           area.bottom < view_.height;
-        entry = &insert({whole ? anywhere : only_here, {std::move(raster), area.moved(-x, -y)}});
+void RasterCache::prepare(const stage::DrawList& list) {
+    std::vector<Request> missing;
+    std::set<Key> asked;
+    for (const stage::Mark& mark : list) {
+        const Request request = request_for(mark.shape);
+        if (find(request) == nullptr && asked.insert(request.anywhere()).second) {
+            missing.push_back(request);
+        }
     }
+    std::vector<Entry> made(missing.size());
+    parallel_for(missing.size(), [&](std::size_t i) { made[i] = make(missing[i]); });
+    for (Entry& entry : made) insert(std::move(entry));
+}
+
+Sprite RasterCache::sprite(const stage::Shape& shape) {
+    const Request request = request_for(shape);
+    const Entry* entry = find(request);
+    if (entry == nullptr) entry = &insert(make(request));
+    const auto [x, y] = request.origin;
     return {entry->sprite.raster, entry->sprite.area.moved(x, y)};
 }
 
-const RasterCache::Entry* RasterCache::find(const Key& key) {
-    const auto found = by_key_.find(key);
+RasterCache::Request RasterCache::request_for(const stage::Shape& shape) const {
+    const stage::Transform exact = view_.to_pixels * shape.transform;
+    const auto nearest = [](double at) { return static_cast<int>(std::floor(at + 0.5)); };
+    return {shape.drawing, exact.scale, {nearest(exact.x), nearest(exact.y)}};
+}
+
+RasterCache::Entry RasterCache::make(const Request& request) const {
+    const auto [x, y] = request.origin;
+    const stage::Transform to_pixels{static_cast<double>(x), static_cast<double>(y), request.scale};
+    auto [raster, area] =
+        rasterise(library_->drawing(request.drawing), to_pixels, view_.width, view_.height);
+    const bool whole =
+        area.left > 0 && area.top > 0 && area.right < view_.width && area.bottom < view_.height;
+    return {whole ? request.anywhere() : request.only_here(),
+            {std::move(raster), area.moved(-x, -y)}};
+}
+
+const RasterCache::Entry* RasterCache::find(const Request& request) {
+    auto found = by_key_.find(request.anywhere());
+    if (found == by_key_.end()) found = by_key_.find(request.only_here());
     if (found == by_key_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, found->second);
     return &entries_.front();

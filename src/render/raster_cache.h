@@ -2,6 +2,8 @@
 
 #include <list>
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "render/raster.h"
 #include "render/svg_library.h"
@@ -16,6 +18,9 @@ class RasterCache {
 public:
     RasterCache(const SvgLibrary& library, const View& view);
 
+    // Makes the rasters that the list lacks, side by side: quicker than asking for them in turn.
+    void prepare(const stage::DrawList& list);
+
     // The shape's origin is put on a whole pixel, so that one raster serves wherever it stands.
     Sprite sprite(const stage::Shape& shape);
 
@@ -23,15 +28,19 @@ public:
     [[nodiscard]] std::size_t budget() const;
 
 private:
-    struct Key {
-        stage::DrawingId drawing{};
-        double scale = 0;
-        // A raster that the view's edge cuts off is good for one origin only.
-        bool cut = false;
-        int x = 0;
-        int y = 0;
+    using Origin = std::pair<int, int>;
+    // A drawing and its scale; and its origin, if the view's edge cuts the raster off and so makes
+    // it good for that place only.
+    using Key = std::tuple<stage::DrawingId, double, std::optional<Origin>>;
 
-        auto operator<=>(const Key&) const = default;
+    // A shape as the view shows it.
+    struct Request {
+        stage::DrawingId drawing;
+        double scale;
+        Origin origin;
+
+        [[nodiscard]] Key anywhere() const { return {drawing, scale, std::nullopt}; }
+        [[nodiscard]] Key only_here() const { return {drawing, scale, origin}; }
     };
 
     struct Entry {
@@ -39,7 +48,9 @@ private:
         Sprite sprite;  // Placed as if its origin were pixel (0, 0).
     };
 
-    const Entry* find(const Key& key);
+    [[nodiscard]] Request request_for(const stage::Shape& shape) const;
+    [[nodiscard]] Entry make(const Request& request) const;
+    const Entry* find(const Request& request);
     const Entry& insert(Entry entry);
 
     const SvgLibrary* library_;

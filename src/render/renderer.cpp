@@ -25,7 +25,10 @@ bool Renderer::covers(const stage::Shape& shape, stage::Point point) {
 
 void photograph(const SvgLibrary& library, const stage::Node& root, platform::Picture& picture) {
     const View view{picture.width, picture.height, {}};
-    Renderer(library, view).draw(stage::draw_list(root), picture, view.area());
+    const stage::DrawList list = stage::draw_list(root);
+    Renderer renderer(library, view);
+    renderer.prepare(list);
+    renderer.draw(list, picture, view.area());
 }
 
 }  // namespace thimble::render

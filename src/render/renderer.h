@@ -12,6 +12,7 @@ public:
 
     [[nodiscard]] const View& view() const { return view_; }
 
+    void prepare(const stage::DrawList& list) { cache_.prepare(list); }
     // Blends the list over `picture`, which has the view's size, within `area`.
     void draw(const stage::DrawList& list, platform::Picture& picture, Rect area);
     // The pixels that a mark may touch.

@@ -108,7 +108,9 @@ std::string Sheet::markup(Run run) const {
     add_references(out, wanted);
     for (std::size_t next = 0; next < wanted.size(); ++next) {
         const std::string_view id = wanted[next];
-        const auto has_id = [id](pugi::xml_node node) { return node.attribute("id").value() == id; };
+        const auto has_id = [id](pugi::xml_node node) {
+            return node.attribute("id").value() == id;
+        };
         if (!out.find_node(has_id)) add_references(defs.append_copy(element(id)), wanted);
     }
 

@@ -30,8 +30,8 @@ SvgLibrary::SvgLibrary(const std::filesystem::path& first_sheet)
 std::unique_ptr<stage::Node> SvgLibrary::instantiate(std::string_view class_name) {
     const auto found = classes_.find(class_name);
     if (found == classes_.end()) {
-        throw stage::AssetError(
-            first_sheet_, "no sheet that it leads to has the class '" + std::string(class_name) + "'");
+        throw stage::AssetError(first_sheet_, "no sheet that it leads to has the class '" +
+                                                  std::string(class_name) + "'");
     }
     auto clip = build(found->second, {.own = found->second.sheet, .named = true, .depth = 0});
     if (clip->name.empty()) clip->name = class_name;
@@ -118,7 +118,8 @@ void SvgLibrary::place(stage::Node& node, Element use, Context context) {
 
 void SvgLibrary::fill(stage::Node& node, Element group, Context context) {
     const Sheet& sheet = *group.sheet;
-    if (const std::string_view id = url_target(group.xml.attribute("clip-path").value()); !id.empty()) {
+    if (const std::string_view id = url_target(group.xml.attribute("clip-path").value());
+        !id.empty()) {
         const pugi::xml_node outline = sheet.element(id);
         node.mask = intern(sheet, {outline.first_child(), outline.last_child()});
     }

@@ -23,7 +23,8 @@ struct View {
     [[nodiscard]] Rect area() const { return {0, 0, width, height}; }
 
     [[nodiscard]] stage::Point to_stage(stage::Point pixel) const {
-        return {(pixel.x - to_pixels.x) / to_pixels.scale, (pixel.y - to_pixels.y) / to_pixels.scale};
+        return {(pixel.x - to_pixels.x) / to_pixels.scale,
+                (pixel.y - to_pixels.y) / to_pixels.scale};
     }
 
     bool operator==(const View&) const = default;

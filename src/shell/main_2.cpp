@@ -22,7 +22,9 @@ Main_2::Main_2(const stage::Node& root, const platform::Platform& platform, std:
     platform_.ads.initialise("1");
     platform_.timer.start(ad_period, [this] { Inter(); });
     for (const Character& character : roster) {
-        root.child("picker", character.picker_button).on_tap = [this, &character] { pick(character); };
+        root.child("picker", character.picker_button).on_tap = [this, &character] {
+            pick(character);
+        };
     }
     show(roster.front());
 }

@@ -9,6 +9,10 @@ Node& Node::add_child(std::unique_ptr<Node> child) {
     return *children_.emplace_back(std::move(child));
 }
 
+bool Node::is_within(const Node& outer) const {
+    return this == &outer || (parent_ != nullptr && parent_->is_within(outer));
+}
+
 Node* Node::find(std::string_view child_name) const {
     for (const auto& child : children_) {
         if (child->name.empty()) {

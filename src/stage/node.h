@@ -40,6 +40,9 @@ public:
     [[nodiscard]] Node* parent() const { return parent_; }
     [[nodiscard]] std::span<const std::unique_ptr<Node>> children() const { return children_; }
 
+    // True for `outer` itself and for all that it holds.
+    [[nodiscard]] bool is_within(const Node& outer) const;
+
     // The child of that name, looking through unnamed groups; null if there is none.
     [[nodiscard]] Node* find(std::string_view child_name) const;
     // The same, but a missing child is an AssetError.

@@ -66,8 +66,9 @@ void back(Game& game, Words /*words*/, std::ostream& /*out*/) {
 
 void state(Game& game, Words /*words*/, std::ostream& out) {
     game.for_each_node([&out](const std::string& path, const stage::Node& node) {
-        out << path << ' ' << node.visible << ' ' << +node.tint.red << ' ' << +node.tint.green << ' '
-            << +node.tint.blue << ' ' << node.transform.x << ' ' << node.transform.scale << '\n';
+        out << path << ' ' << node.visible << ' ' << +node.tint.red << ' ' << +node.tint.green
+            << ' ' << +node.tint.blue << ' ' << node.transform.x << ' ' << node.transform.scale
+            << '\n';
     });
 }
 

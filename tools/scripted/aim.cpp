@@ -8,11 +8,6 @@ namespace {
 
 constexpr int first_samples_across = 16;
 
-bool is_within(const stage::Node* inner, const stage::Node& outer) {
-    while (inner != nullptr && inner != &outer) inner = inner->parent();
-    return inner != nullptr;
-}
-
 struct Spot {
     stage::Point point;
     int depth = 0;  // The side, in samples, of the square of hits around it.
@@ -47,14 +42,15 @@ std::optional<stage::Point> aim(const stage::DrawList& list, const stage::Node& 
                                 render::Renderer& renderer) {
     render::Rect area;
     for (const stage::Mark& mark : list) {
-        if (is_within(mark.target, node)) area = area | renderer.bounds(mark);
+        if (mark.target->is_within(node)) area = area | renderer.bounds(mark);
     }
     if (area.empty()) return std::nullopt;
 
     stage::DrawList nearby = list;
     std::erase_if(nearby, [&](const auto& mark) { return (renderer.bounds(mark) & area).empty(); });
     const auto hits = [&](stage::Point point) {
-        return is_within(stage::hit_test(nearby, point, renderer), node);
+        const stage::Node* hit = stage::hit_test(nearby, point, renderer);
+        return hit != nullptr && hit->is_within(node);
     };
 
     // Coarse first, and finer only for what is thin or mostly covered.

@@ -62,7 +62,8 @@ std::shared_ptr<platform::FileHandle> ScriptedPlatform::new_file_handle() {
 
 double ScriptedPlatform::next() {
     // Not a standard distribution, whose numbers differ from one library to the next.
-    if (random_numbers.empty()) return static_cast<double>(generator_()) / (std::mt19937::max() + 1.0);
+    if (random_numbers.empty())
+        return static_cast<double>(generator_()) / (std::mt19937::max() + 1.0);
     const double number = random_numbers.front();
     random_numbers.pop_front();
     return number;
