@@ -96,16 +96,15 @@ void seen(benchmark::State& state, const std::string& tab, const Paths& taps) {
     }
 }
 
-// Times the last of `taps` in a game that has not shown its result before.
-void first_seen(benchmark::State& state, Paths taps) {
-    const std::string last = taps.back();
-    taps.pop_back();
+// Times the last of so many taps on a tool or tab, in a game that has not shown its result before.
+void first_seen(benchmark::State& state, const std::string& tool, int taps) {
+    const std::string path = "Main_buttons/" + tool;
     Session session(state);
     for ([[maybe_unused]] const auto iteration : state) {
         session.restart();
         session.play({picker(heaviest()), "start"});
-        session.play(taps);
-        session.time_tap(last);
+        session.play(Paths(taps - 1, path));
+        session.time_tap(path);
     }
 }
 
@@ -128,30 +127,26 @@ void cold(benchmark::State& state) {
     }
 }
 
-template <typename... Arguments>
-void add(const std::string& name, Arguments... arguments) {
-    benchmark::RegisterBenchmark(name.c_str(), arguments...)
-        ->ArgName("scale")
-        ->DenseRange(1, 2)
-        ->Iterations(12)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+void configure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("scale")->DenseRange(1, 2);
+    benchmark->Iterations(24)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-void add_all() {
-    add("cold", cold);
-    add("swatch", seen, "hair_1", Paths{"Border/hair_1_color_5", "Border/hair_1_color_19"});
-    add("background_swatch", seen, "backs", Paths{"Border/backs_color_5", "Border/backs_color_17"});
-    add("item", seen, "dress_3", Paths{"Border/but_dress_3_1", "Border/but_dress_3_2"});
-    add("tab", seen, "hair_1", Paths{"Main_buttons/dress_3", "Main_buttons/hair_1"});
-    add("shuffle", seen, "hair_1", Paths{"Main_buttons/shuffle"});
-    add("zoom_to_1.3", first_seen, Paths(1, "Main_buttons/plus"));
-    add("zoom_to_3", first_seen, Paths(5, "Main_buttons/plus"));
-    for (const std::string tab : {"hair_2", "eye_2", "dress_3", "shoes", "accs", "backs"}) {
-        add("first_page_" + tab, first_seen, Paths{"Main_buttons/" + tab});
-    }
-    add("pick", pick);
-}
+// clang-format off
+BENCHMARK(cold)->Apply(configure);
+BENCHMARK_CAPTURE(seen, swatch, "hair_1", {"Border/hair_1_color_5", "Border/hair_1_color_19"})->Apply(configure);
+BENCHMARK_CAPTURE(seen, scene_swatch, "backs", {"Border/backs_color_5", "Border/backs_color_17"})->Apply(configure);
+BENCHMARK_CAPTURE(seen, item, "dress_3", {"Border/but_dress_3_1", "Border/but_dress_3_2"})->Apply(configure);
+BENCHMARK_CAPTURE(seen, tab, "hair_1", {"Main_buttons/dress_3", "Main_buttons/hair_1"})->Apply(configure);
+BENCHMARK_CAPTURE(seen, shuffle, "hair_1", {"Main_buttons/shuffle"})->Apply(configure);
+BENCHMARK_CAPTURE(first_seen, first_zoom_step, "plus", 1)->Apply(configure);
+BENCHMARK_CAPTURE(first_seen, last_zoom_step, "plus", 5)->Apply(configure);
+BENCHMARK_CAPTURE(first_seen, lids_page, "eye_2", 1)->Apply(configure);
+BENCHMARK_CAPTURE(first_seen, dresses_page, "dress_3", 1)->Apply(configure);
+BENCHMARK_CAPTURE(first_seen, shoes_page, "shoes", 1)->Apply(configure);
+BENCHMARK_CAPTURE(first_seen, scenes_page, "backs", 1)->Apply(configure);
+BENCHMARK(pick)->Apply(configure);
+// clang-format on
 
 }  // namespace
 }  // namespace thimble
@@ -159,6 +154,5 @@ void add_all() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::AddCustomContext("character", std::string(thimble::heaviest().name));
-    thimble::add_all();
     benchmark::RunSpecifiedBenchmarks();
 }

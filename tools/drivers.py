@@ -59,7 +59,7 @@ class Desktop(contextlib.ExitStack):
         server = self.start("Xvfb", *screen, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
         ready = self.home / ".ready"
-        self.start("openbox", "--startup", f"touch {ready}", stderr=subprocess.DEVNULL)
+        self.start("openbox", "--startup", f"touch {ready}", stdout=subprocess.DEVNULL)
         wait_for("the window manager", ready.exists)
 
     def start(self, *command, env=(), **options):

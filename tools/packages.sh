@@ -8,7 +8,7 @@ play_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
-    python3 xvfb openbox xdotool imagemagick vorbis-tools
+    python3 xvfb openbox xdotool wmctrl imagemagick vorbis-tools
 )
 
 # Installs those of the named packages that are not there yet.

@@ -1,6 +1,5 @@
 #include "desktop/host.h"
 
-#include <future>
 #include <utility>
 
 #include "desktop/files.h"
@@ -41,12 +40,12 @@ Host::Host(const std::filesystem::path& assets, std::string ad_unit)
       ads_(library_),
       shell_(*root_, {*this, library_, music_, timer_, camera_, saver_, ads_, random_},
              std::move(ad_unit)) {
-    // Opening a window is mostly waiting, so the first frame is painted meanwhile.
-    auto first_frame = std::async(std::launch::async, [this] { canvas_.update(draw_list()); });
-    window_.emplace();
-    first_frame.get();
-    draw();
+    canvas_.update(draw_list());
+}
 
+void Host::open(Window& window) {
+    window_ = &window;
+    draw();
     window_->set_icon(draw_icon(library_));
     music_.open_device();
 }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 
 #include "desktop/camera.h"
 #include "desktop/house_ads.h"
@@ -19,8 +18,12 @@ namespace thimble::desktop {
 // The game on a desktop: it joins the shell to the window, and runs the event loop.
 class Host final : platform::Application {
 public:
-    // Opens the window on the first frame. Throws if an asset is faulty or there is no display.
+    // Starts the game and paints its first frame. It needs no window yet, so another thread may
+    // do this while one opens. Throws AssetError.
     Host(const std::filesystem::path& assets, std::string ad_unit);
+
+    // Shows the first frame and starts the music. The window must outlive the host.
+    void open(Window& window);
 
     // Until the player quits: sleeps, handles what woke it, and draws if anything has changed.
     void run();
@@ -46,9 +49,7 @@ private:
     [[nodiscard]] const stage::Node& front() const;
     [[nodiscard]] stage::DrawList draw_list() const;
 
-    // First, so that SDL is still there while the services below shut down.
-    std::optional<Window> window_;
-
+    Window* window_ = nullptr;
     render::SvgLibrary library_;
     std::unique_ptr<stage::Node> root_;
     render::Canvas canvas_;

@@ -55,6 +55,7 @@ Window::Window()
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), View::window_width / 4, View::window_height / 4);
     SDL_StopTextInput();
+    clear();  // Has the pixels ready by the time that the first frame is.
 }
 
 View Window::view() const {
@@ -82,9 +83,7 @@ void Window::present(const platform::Picture& picture, render::Rect area) {
 }
 
 void Window::present_all(const platform::Picture& picture) {
-    SDL_Surface& pixels = surface();
-    SDL_FillRect(&pixels, nullptr,
-                 SDL_MapRGB(pixels.format, bar_colour.r, bar_colour.g, bar_colour.b));
+    clear();
     copy(picture, {0, 0, picture.width, picture.height});
     SDL_UpdateWindowSurface(window_.get());
 }
@@ -112,6 +111,12 @@ SDL_Surface& Window::surface() const {
 SDL_Point Window::view_corner() const {
     const View fitted = view();
     return {(surface().w - fitted.width) / 2, (surface().h - fitted.height) / 2};
+}
+
+void Window::clear() {
+    SDL_Surface& pixels = surface();
+    SDL_FillRect(&pixels, nullptr,
+                 SDL_MapRGB(pixels.format, bar_colour.r, bar_colour.g, bar_colour.b));
 }
 
 SDL_Rect Window::copy(const platform::Picture& picture, render::Rect area) {

@@ -41,6 +41,7 @@ private:
 
     [[nodiscard]] SDL_Surface& surface() const;
     [[nodiscard]] SDL_Point view_corner() const;
+    void clear();
     SDL_Rect copy(const platform::Picture& picture, render::Rect area);
 
     Video video_;

@@ -43,8 +43,11 @@ double read_length(pugi::xml_node element, const char* name) {
 
 }  // namespace
 
-std::string_view href(pugi::xml_node element) {
-    return element.attribute(has(element, "href") ? "href" : "xlink:href").value();
+Link read_link(pugi::xml_node element) {
+    const std::string_view text =
+        element.attribute(has(element, "href") ? "href" : "xlink:href").value();
+    const auto hash = text.find('#');
+    return {text.substr(0, hash), hash == std::string_view::npos ? "" : text.substr(hash + 1)};
 }
 
 std::string_view url_target(std::string_view text) {

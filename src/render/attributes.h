@@ -14,8 +14,13 @@ inline bool has(pugi::xml_node element, const char* attribute) {
     return !element.attribute(attribute).empty();
 }
 
-// `href`, or `xlink:href` as older editors write it.
-std::string_view href(pugi::xml_node element);
+struct Link {
+    std::string_view file;  // Empty for the element's own sheet.
+    std::string_view id;
+};
+
+// `href`, or `xlink:href` as older editors write it: "file#id".
+Link read_link(pugi::xml_node element);
 
 // The id in the first `url(#id)` of `text`; empty if there is none.
 std::string_view url_target(std::string_view text);

@@ -1,5 +1,6 @@
 #include "render/raster_cache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -10,7 +11,7 @@ namespace thimble::render {
 namespace {
 
 // In pictures of the view's size: room for all seven backgrounds and a whole wardrobe.
-constexpr std::size_t budget_in_frames = 14;
+constexpr std::size_t budget_in_frames = 12;
 
 }  // namespace
 
@@ -18,7 +19,10 @@ RasterCache::RasterCache(const SvgLibrary& library, const View& view)
     : library_(&library), view_(view) {}
 
 std::size_t RasterCache::budget() const {
-    return budget_in_frames * view_.width * view_.height * sizeof(platform::Picture::Pixel);
+    // Never less than at the opening size: a tiny view must still hold one whole scene.
+    const int pixels =
+        std::max(view_.width * view_.height, View::window_width * View::window_height);
+    return budget_in_frames * pixels * sizeof(platform::Picture::Pixel);
 }
 
 void RasterCache::prepare(const stage::DrawList& list) {

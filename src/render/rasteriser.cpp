@@ -25,6 +25,11 @@ std::string document(const SvgLibrary::Drawing& drawing, const stage::Transform&
     return std::move(svg).str();
 }
 
+CHandle<RsvgHandle, g_object_unref> parse(std::string_view svg, GError** error) {
+    return CHandle<RsvgHandle, g_object_unref>(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), error));
+}
+
 // Cairo's record of the strokes: it tells how large a picture they need before one is made.
 Surface record(const Sheet& sheet, const std::string& svg, double width, double height) {
     const cairo_rectangle_t extents{0, 0, width, height};
@@ -32,8 +37,7 @@ Surface record(const Sheet& sheet, const std::string& svg, double width, double 
     const Context context(cairo_create(recording.get()));
 
     GError* error = nullptr;
-    const CHandle<RsvgHandle, g_object_unref> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    const auto handle = parse(svg, &error);
     const RsvgRectangle viewport{0, 0, width, height};
     if (handle) rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error);
     if (const CHandle<GError, g_error_free> failure{error}) {
@@ -73,6 +77,10 @@ Sprite rasterise(const SvgLibrary::Drawing& drawing, const stage::Transform& to_
     const Rect area = ink_extents(recording) & Rect{0, 0, width, height};
     if (area.empty()) return {std::make_shared<Raster>(platform::Picture()), {}};
     return {std::make_shared<Raster>(replay(recording, area)), area};
+}
+
+void warm_up_rasteriser() {
+    parse(R"(<svg xmlns="http://www.w3.org/2000/svg"/>)", nullptr);
 }
 
 }  // namespace thimble::render

@@ -10,4 +10,7 @@ namespace thimble::render {
 Sprite rasterise(const SvgLibrary::Drawing& drawing, const stage::Transform& to_pixels, int width,
                  int height);
 
+// librsvg sets itself up on first use. A thread with time to spare can get that done early.
+void warm_up_rasteriser();
+
 }  // namespace thimble::render

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <sstream>
 
 #include "render/attributes.h"
@@ -22,10 +23,11 @@ void add_urls(std::string_view text, Ids& ids) {
 // Adds the ids in its own sheet that `node`, or anything in it, refers to.
 void add_references(pugi::xml_node node, Ids& ids) {
     add_urls(node.value(), ids);
-    if (const std::string_view link = href(node); link.starts_with('#')) {
-        ids.push_back(link.substr(1));
+    if (const auto [file, id] = read_link(node); file.empty() && !id.empty()) ids.push_back(id);
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        // Path data is most of a sheet, and never holds a reference.
+        if (std::string_view(attribute.name()) != "d") add_urls(attribute.value(), ids);
     }
-    for (const pugi::xml_attribute attribute : node.attributes()) add_urls(attribute.value(), ids);
     for (const pugi::xml_node child : node) add_references(child, ids);
 }
 
@@ -47,8 +49,8 @@ pugi::xml_node copy_groups(pugi::xml_node group, pugi::xml_node outer) {
 
 }  // namespace
 
-Sheet::Sheet(const std::filesystem::path& file) : file_(file), folder_(file.parent_path()) {
-    const pugi::xml_parse_result result = document_.load_file(file.c_str());
+Sheet::Sheet(std::string file) : file_(std::move(file)) {
+    const pugi::xml_parse_result result = document_.load_file(file_.c_str());
     if (result.status == pugi::status_file_not_found) fail("the file is missing or unreadable");
     if (!result) {
         fail("malformed at byte " + std::to_string(result.offset) + ": " + result.description());
@@ -71,16 +73,21 @@ bool Sheet::index(pugi::xml_node element) {
     if (tag == "style") styles_.push_back(element);
     if (has(element, "data-class")) classes_.push_back(element);
 
-    bool structure = has(element, "data-name") || has(element, "data-class") ||
-                     has(element, "data-tint") ||
-                     (tag == "use" && (has(element, "width") || !href(element).starts_with('#')));
-    if (structure && tag == "use") placements_.push_back(element);
+    bool structure = tag == "use" && (has(element, "width") || !read_link(element).file.empty());
+    for (const char* mark : {"data-name", "data-class", "data-tint"})
+        structure |= has(element, mark);
+    if (structure && tag == "use") linked_files_.insert(read_link(element).file);
     if (structure && tag != "use" && tag != "g") {
         fail("a <" + std::string(tag) + "> cannot be a clip: put it in a <g>");
     }
     for (const pugi::xml_node child : element) structure |= index(child);
     if (structure) structure_.insert(element);
     return structure;
+}
+
+std::string Sheet::beside(std::string_view linked_file) const {
+    if (linked_file.empty()) return file_;
+    return std::filesystem::path(file_).replace_filename(linked_file).lexically_normal();
 }
 
 pugi::xml_node Sheet::element(std::string_view id) const {

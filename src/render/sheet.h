@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -24,13 +23,14 @@ struct Run {
 class Sheet {
 public:
     // Throws AssetError unless the file is well-formed SVG whose own references all resolve.
-    explicit Sheet(const std::filesystem::path& file);
+    explicit Sheet(std::string file);
 
     [[nodiscard]] const std::string& file() const { return file_; }
-    [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
-    // Every element that has a class name or places something, in document order.
+    // The file that a link's file part means here; this sheet's own if it is empty.
+    [[nodiscard]] std::string beside(std::string_view linked_file) const;
+    [[nodiscard]] const std::set<std::string_view>& linked_files() const { return linked_files_; }
+    // Every element that has a class name.
     [[nodiscard]] const std::vector<pugi::xml_node>& classes() const { return classes_; }
-    [[nodiscard]] const std::vector<pugi::xml_node>& placements() const { return placements_; }
 
     // Throws AssetError if there is none.
     [[nodiscard]] pugi::xml_node element(std::string_view id) const;
@@ -46,13 +46,12 @@ private:
     bool index(pugi::xml_node element);
 
     std::string file_;
-    std::filesystem::path folder_;
     pugi::xml_document document_;
     std::map<std::string_view, pugi::xml_node> by_id_;
     std::set<pugi::xml_node> structure_;
     std::vector<pugi::xml_node> styles_;
     std::vector<pugi::xml_node> classes_;
-    std::vector<pugi::xml_node> placements_;
+    std::set<std::string_view> linked_files_;
 };
 
 }  // namespace thimble::render

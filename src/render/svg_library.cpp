@@ -1,9 +1,11 @@
 #include "render/svg_library.h"
 
+#include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "render/attributes.h"
+#include "render/parallel.h"
 #include "stage/asset_error.h"
 
 namespace thimble::render {
@@ -23,8 +25,9 @@ std::string describe(pugi::xml_node element) {
 }  // namespace
 
 SvgLibrary::SvgLibrary(const std::filesystem::path& first_sheet)
-    : first_sheet_(first_sheet.string()) {
-    load(first_sheet);
+    : first_sheet_(first_sheet.lexically_normal()) {
+    // In waves, so that the sheets of each wave can be read side by side.
+    for (std::vector<std::string> wave{first_sheet_}; !wave.empty();) wave = load(wave);
 }
 
 std::unique_ptr<stage::Node> SvgLibrary::instantiate(std::string_view class_name) {
@@ -38,38 +41,40 @@ std::unique_ptr<stage::Node> SvgLibrary::instantiate(std::string_view class_name
     return clip;
 }
 
-const Sheet& SvgLibrary::load(const std::filesystem::path& file) {
-    const std::filesystem::path normal = file.lexically_normal();
-    const auto [entry, is_new] = sheets_.try_emplace(normal.string(), normal);
-    const Sheet& sheet = entry->second;
-    if (!is_new) return sheet;
+std::vector<std::string> SvgLibrary::load(const std::vector<std::string>& files) {
+    std::vector<std::unique_ptr<Sheet>> loaded(files.size());
+    parallel_for(files.size(),
+                 [&](std::size_t i) { loaded[i] = std::make_unique<Sheet>(files[i]); });
 
-    for (const pugi::xml_node clip : sheet.classes()) {
-        const char* name = clip.attribute("data-class").value();
-        if (!classes_.emplace(name, Element{&sheet, clip}).second) {
-            sheet.fail("the class '" + std::string(name) + "' is already taken");
+    std::set<std::string> linked;
+    for (std::unique_ptr<Sheet>& sheet : loaded) {
+        for (const pugi::xml_node clip : sheet->classes()) {
+            const char* name = clip.attribute("data-class").value();
+            if (!classes_.emplace(name, Element{sheet.get(), clip}).second) {
+                sheet->fail("the class '" + std::string(name) + "' is already taken");
+            }
         }
+        for (const std::string_view file : sheet->linked_files()) {
+            if (!file.starts_with(own_folder)) linked.insert(sheet->beside(file));
+        }
+        sheets_[sheet->file()].swap(sheet);
     }
-    for (const pugi::xml_node use : sheet.placements()) {
-        if (!href(use).starts_with(own_folder)) resolve({&sheet, use}, sheet);
-    }
-    return sheet;
+    std::erase_if(linked, [this](const std::string& file) { return sheets_.contains(file); });
+    return {linked.begin(), linked.end()};
 }
 
 SvgLibrary::Element SvgLibrary::resolve(Element use, const Sheet& own) {
-    const std::string_view link = href(use.xml);
-    const auto hash = link.find('#');
-    if (hash == std::string_view::npos) {
-        use.sheet->fail("the link '" + std::string(link) + "' names no id");
+    const auto [file, id] = read_link(use.xml);
+    const bool is_own = file.starts_with(own_folder);
+    const Sheet& from = is_own ? own : *use.sheet;
+    const Sheet*& sheet = resolved_[{&from, file}];
+    if (sheet == nullptr) {
+        const std::string path = from.beside(is_own ? file.substr(own_folder.size()) : file);
+        if (!sheets_.contains(path))
+            throw stage::AssetError(path, "no link leads to this sheet by name");
+        sheet = sheets_.at(path).get();
     }
-    const std::string_view file = link.substr(0, hash);
-    const Sheet* sheet = use.sheet;
-    if (file.starts_with(own_folder)) {
-        sheet = &load(own.folder() / file.substr(own_folder.size()));
-    } else if (!file.empty()) {
-        sheet = &load(sheet->folder() / file);
-    }
-    return {sheet, sheet->element(link.substr(hash + 1))};
+    return {sheet, sheet->element(id)};
 }
 
 std::unique_ptr<stage::Node> SvgLibrary::build(Element element, Context context) {

@@ -41,7 +41,8 @@ private:
         int depth;
     };
 
-    const Sheet& load(const std::filesystem::path& file);
+    // Returns the files that these link to and that are not loaded yet.
+    std::vector<std::string> load(const std::vector<std::string>& files);
     Element resolve(Element use, const Sheet& own);
 
     std::unique_ptr<stage::Node> build(Element element, Context context);
@@ -50,7 +51,9 @@ private:
     stage::DrawingId intern(const Sheet& sheet, Run run);
 
     std::string first_sheet_;
-    std::map<std::string, Sheet, std::less<>> sheets_;
+    std::map<std::string, std::unique_ptr<Sheet>> sheets_;
+    // Which sheet a link means, seen from another: a screen follows the same few a thousand times.
+    std::map<std::pair<const Sheet*, std::string_view>, const Sheet*> resolved_;
     std::map<std::string_view, Element> classes_;
     std::vector<Drawing> drawings_;
     std::map<Run, stage::DrawingId> drawing_ids_;

@@ -14,6 +14,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         host.emplace(THIMBLE_SOURCE_ASSETS, std::string(ad_unit));
+        host->open(window.emplace());
     }
 
     void mouse(Uint32 type, SDL_Point at) {
@@ -48,6 +49,7 @@ protected:
     static constexpr SDL_Point music_switch{138, 38};
     static constexpr SDL_Point close_button{852, 78};
 
+    std::optional<Window> window;
     std::optional<Host> host;
 };
 

@@ -66,7 +66,7 @@ TEST_F(CanvasTest, RepaintingWhatChangedGivesTheSameFrameAsPaintingAfresh) {
 }
 
 TEST_F(CanvasTest, TheCacheStaysWithinItsBudget) {
-    RasterCache cache(library(), View::window(0.2));
+    RasterCache cache(library(), View::window());
     stage::Shape background = stage::draw_list(root()).front().shape;
     std::size_t made = 0;
     while (made < 3 * cache.budget()) {

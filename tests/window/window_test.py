@@ -102,7 +102,7 @@ class Playing(WindowCase):
         x, y = self.rehearsal.tap("Main_buttons/backs")
         self.desktop.click(self.window, 75 + x * 1.25, y * 1.25)
         self.expect_rehearsed_screen(1.25, "1250x750+75+0")
-        self.desktop.xdotool("key", "alt+F4")
+        self.desktop.run("wmctrl", "-c", "Thimble")  # The close button.
         self.expect_exit()
 
 
