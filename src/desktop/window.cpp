@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "desktop/quiet_stderr.h"
+#include "desktop/sdl_error.h"
 
 namespace thimble::desktop {
 namespace {
@@ -14,10 +15,6 @@ using Surface = platform::CHandle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr const char* title = "Thimble";
 constexpr SDL_Color bar_colour{0x2c, 0x16, 0x36, 0xff};
-
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
 
 // Borrows the picture's pixels, for reading only.
 Surface wrap(const platform::Picture& picture, SDL_PixelFormatEnum format) {
@@ -37,24 +34,23 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     const QuietStderr quiet;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display to open a window on");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     // Left to itself, SDL would rather play to nobody than fail.
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_Quit();
         throw std::runtime_error("there is no display to open a window on");
     }
-    // X11 takes plain pixels, which saves loading OpenGL. Elsewhere SDL finds its own way.
-    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 Window::Window()
     : window_(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                View::window_width, View::window_height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
-    if (!window_) fail("cannot open a window");
+    if (!window_) throw SdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), View::window_width / 4, View::window_height / 4);
     SDL_StopTextInput();
+    framebuffer_ = Framebuffer::create(*window_);
     clear();  // Has the pixels ready by the time that the first frame is.
 }
 
@@ -78,14 +74,13 @@ bool Window::minimised() const {
 }
 
 void Window::present(const platform::Picture& picture, render::Rect area) {
-    const SDL_Rect changed = copy(picture, area);
-    SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+    framebuffer_->show(copy(picture, area));
 }
 
 void Window::present_all(const platform::Picture& picture) {
     clear();
     copy(picture, {0, 0, picture.width, picture.height});
-    SDL_UpdateWindowSurface(window_.get());
+    framebuffer_->show(surface().clip_rect);
 }
 
 void Window::set_icon(const platform::Picture& icon) {
@@ -100,12 +95,6 @@ void Window::show_hand_cursor(bool hand) {
 
 void Window::set_notice(const std::string& notice) {
     SDL_SetWindowTitle(window_.get(), notice.empty() ? title : (title + (" - " + notice)).c_str());
-}
-
-SDL_Surface& Window::surface() const {
-    SDL_Surface* const pixels = SDL_GetWindowSurface(window_.get());
-    if (pixels == nullptr) fail("cannot draw in the window");
-    return *pixels;
 }
 
 SDL_Point Window::view_corner() const {

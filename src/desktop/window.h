@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "desktop/framebuffer.h"
 #include "platform/c_handle.h"
 #include "platform/picture.h"
 #include "render/view.h"
@@ -39,13 +40,14 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
-    [[nodiscard]] SDL_Surface& surface() const;
+    [[nodiscard]] SDL_Surface& surface() const { return framebuffer_->surface(); }
     [[nodiscard]] SDL_Point view_corner() const;
     void clear();
     SDL_Rect copy(const platform::Picture& picture, render::Rect area);
 
     Video video_;
     platform::CHandle<SDL_Window, SDL_DestroyWindow> window_;
+    std::unique_ptr<Framebuffer> framebuffer_;
     platform::CHandle<SDL_Cursor, SDL_FreeCursor> hand_;
 };
 
