@@ -12,7 +12,7 @@ namespace thimble::render {
 // No thread outlives the call, and an exception reaches the caller.
 template <typename Work>
 void parallel_for(std::size_t count, const Work& work) {
-    constexpr std::size_t most_threads = 6;  // More only get in each other's way.
+    constexpr std::size_t most_threads = 5;  // More only get in each other's way.
     const std::size_t threads =
         std::min({count, most_threads, std::size_t{std::thread::hardware_concurrency()}});
 
