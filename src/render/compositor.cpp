@@ -43,20 +43,40 @@ constexpr Pixel over(Pixel top, Pixel bottom) {
     return saturating_sum(top, scaled(bottom, 255 - (top >> 24)));
 }
 
-// Blends `count` pixels of one span; (x, y) is where `to` lies in the picture.
-void blend_span(Pixel* to, const Pixel* from, int count, bool opaque, const Finish& finish, int x,
-                int y) {
+// Neighbouring pixels of one row on their way into the picture.
+struct Stretch {
+    Pixel* to;
+    const Pixel* from;
+    const Pixel* mask;  // Null where nothing is masked off.
+    int count;
+    bool opaque;
+};
+
+void blend_stretch(const Stretch& stretch, const Finish& finish) {
+    const auto [to, from, mask, count, opaque] = stretch;
     const Pixel offsets = finish.tint.red << 16 | finish.tint.green << 8 | finish.tint.blue;
-    // Nearly every pixel takes this road, which the compiler turns into vector code.
-    if (opaque && !finish.pressed && !finish.mask) {
+    // Nearly every pixel takes one of the first two roads.
+    const bool plain = opaque && !finish.pressed && mask == nullptr;
+    if (plain && offsets == 0) {
+        std::copy_n(from, count, to);
+    } else if (plain) {
         for (int i = 0; i < count; ++i) to[i] = saturating_sum(from[i], offsets);
-        return;
+    } else {
+        for (int i = 0; i < count; ++i) {
+            Pixel pixel = tinted(from[i], offsets);
+            if (finish.pressed) pixel = dimmed(pixel);
+            if (mask != nullptr) pixel = scaled(pixel, mask[i] >> 24);
+            to[i] = over(pixel, to[i]);
+        }
     }
-    for (int i = 0; i < count; ++i) {
-        Pixel pixel = tinted(from[i], offsets);
-        if (finish.pressed) pixel = dimmed(pixel);
-        if (finish.mask) pixel = scaled(pixel, finish.mask->alpha_at(x + i, y));
-        to[i] = over(pixel, to[i]);
+}
+
+// Calls `visit(left, right, opaque)` for what the sprite paints of row `y` between two columns.
+void for_each_span(const Sprite& sprite, int y, int left, int right, const auto& visit) {
+    for (const Raster::Span& span : sprite.raster->spans(y - sprite.area.top)) {
+        const int from = std::max(span.left + sprite.area.left, left);
+        const int to = std::min(span.right + sprite.area.left, right);
+        if (from < to) visit(from, to, span.opaque);
     }
 }
 
@@ -68,13 +88,18 @@ void blend(platform::Picture& picture, Rect area, const Sprite& sprite, const Fi
     if (area.empty()) return;
 
     for (int y = area.top; y < area.bottom; ++y) {
-        const int row = y - sprite.area.top;
-        for (const Raster::Span& span : sprite.raster->spans(row)) {
-            const int left = std::max(span.left + sprite.area.left, area.left);
-            const int right = std::min(span.right + sprite.area.left, area.right);
-            if (left >= right) continue;
-            const Pixel& from = sprite.raster->picture().at(left - sprite.area.left, row);
-            blend_span(&picture.at(left, y), &from, right - left, span.opaque, finish, left, y);
+        const auto blend_between = [&](int from, int to, bool unmasked) {
+            for_each_span(sprite, y, from, to, [&](int left, int right, bool opaque) {
+                const Pixel* mask = unmasked ? nullptr : &finish.mask->at(left, y);
+                blend_stretch(
+                    {&picture.at(left, y), &sprite.at(left, y), mask, right - left, opaque},
+                    finish);
+            });
+        };
+        if (finish.mask) {
+            for_each_span(*finish.mask, y, area.left, area.right, blend_between);
+        } else {
+            blend_between(area.left, area.right, true);
         }
     }
 }

@@ -38,9 +38,11 @@ struct Sprite {
     std::shared_ptr<const Raster> raster;
     Rect area;
 
-    [[nodiscard]] unsigned alpha_at(int x, int y) const {
-        return area.contains(x, y) ? raster->picture().at(x - area.left, y - area.top) >> 24 : 0;
+    // The pixel at that place of the view, which must lie in `area`.
+    [[nodiscard]] const platform::Picture::Pixel& at(int x, int y) const {
+        return raster->picture().at(x - area.left, y - area.top);
     }
+    [[nodiscard]] bool paints(int x, int y) const { return area.contains(x, y) && at(x, y) != 0; }
 };
 
 }  // namespace thimble::render

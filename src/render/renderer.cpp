@@ -20,7 +20,7 @@ Rect Renderer::bounds(const stage::Mark& mark) {
 bool Renderer::covers(const stage::Shape& shape, stage::Point point) {
     const auto [x, y] = view_.to_pixels.apply(point);
     const bool in_view = x >= 0 && x < view_.width && y >= 0 && y < view_.height;
-    return in_view && cache_.sprite(shape).alpha_at(static_cast<int>(x), static_cast<int>(y)) > 0;
+    return in_view && cache_.sprite(shape).paints(static_cast<int>(x), static_cast<int>(y));
 }
 
 void photograph(const SvgLibrary& library, const stage::Node& root, platform::Picture& picture) {
