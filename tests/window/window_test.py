@@ -49,7 +49,12 @@ class WindowCase(unittest.TestCase):
 
     def save_as(self, file):
         self.desktop.focused(SAVE_DIALOG)
-        self.desktop.xdotool("key", "ctrl+a", "type", "--delay", 60, file)
+        self.desktop.xdotool("key", "ctrl+a")
+        for letter in file:
+            if letter.isascii():
+                self.desktop.xdotool("type", "--", letter)
+            else:  # By its code, since xdotool's way of remapping a key races with the dialog.
+                self.desktop.xdotool("key", "ctrl+shift+u", *f"{ord(letter):x}", "space")
         self.desktop.xdotool("key", "Return")
 
     def expect_exit(self, status=0):
