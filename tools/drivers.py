@@ -51,7 +51,7 @@ class Desktop(contextlib.ExitStack):
         super().__init__()
         self.home = Path(self.enter_context(tempfile.TemporaryDirectory()))
         self.env = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_AUDIODRIVER": "dummy"}
-        # Keeps the save dialog from looking for a session's services.
+        # Keeps the save dialog from looking for the services of a full desktop.
         self.env |= {"NO_AT_BRIDGE": "1", "GSETTINGS_BACKEND": "memory", "GTK_USE_PORTAL": "0"}
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
 

@@ -70,8 +70,9 @@ SvgLibrary::Element SvgLibrary::resolve(Element use, const Sheet& own) {
     const Sheet*& sheet = resolved_[{&from, file}];
     if (sheet == nullptr) {
         const std::string path = from.beside(is_own ? file.substr(own_folder.size()) : file);
-        if (!sheets_.contains(path))
+        if (!sheets_.contains(path)) {
             throw stage::AssetError(path, "no link leads to this sheet by name");
+        }
         sheet = sheets_.at(path).get();
     }
     return {sheet, sheet->element(id)};
